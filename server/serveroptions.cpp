@@ -1,0 +1,99 @@
+#include "server/serveroptions.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+constexpr int kMaxThreads = 256;
+
+int readInteger(const std::string& option, const std::string& text, int low, int high)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw OptionError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                          ", not \"" + text + "\"");
+    return value;
+}
+
+// "ADDR:PORT", "[IPv6]:PORT" or ":PORT" (all addresses).
+void readListen(const std::string& text, ServerSettings& settings)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos)
+        throw OptionError("--listen needs ADDRESS:PORT, not \"" + text + "\"");
+    std::string host = text.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    else if (host.find(':') != std::string::npos)
+        throw OptionError("--listen: write an IPv6 address in brackets, as [::1]:8080");
+    settings.host = host.empty() ? "0.0.0.0" : host;
+    settings.port = readInteger("--listen", text.substr(colon + 1), 0, 65535);
+}
+} // namespace
+
+ServerOptions parseServerOptions(const std::vector<std::string>& args)
+{
+    ServerOptions options;
+    std::optional<std::filesystem::path> installer;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= args.size())
+                throw OptionError(name + " needs a value");
+            return args[++i];
+        };
+        if (name == "--listen")
+            readListen(value(), options.settings);
+        else if (name == "--data")
+            options.dataFolder = value();
+        else if (name == "--database")
+            options.database = value();
+        else if (name == "--version-text")
+            options.settings.versionText = value();
+        else if (name == "--installer")
+            installer = value();
+        else if (name == "--post-limit")
+            options.settings.postLimit = readInteger(name, value(), 0, 1000000);
+        else if (name == "--threads")
+            options.settings.limits.threads = static_cast<std::size_t>(readInteger(name, value(), 1, kMaxThreads));
+        else
+            throw OptionError("unknown option \"" + args[i] + "\"");
+    }
+    options.settings.installer = installer ? *installer : options.dataFolder / "qztsetup.exe";
+    return options;
+}
+
+std::string serverUsage()
+{
+    return "Usage: pelbixsolo-server [OPTION]...\n"
+           "Serves Pelbix Solo's online side: score posts, the high-score list,\n"
+           "the version file and the installer.\n"
+           "\n"
+           "  --listen ADDR:PORT   address to listen on (default 127.0.0.1:8080;\n"
+           "                       [::1]:8080 for IPv6, :8080 for every address)\n"
+           "  --data DIR           data folder (default: the current folder); holds the\n"
+           "                       SQLite database pelbixsolo-scores.sqlite3\n"
+           "  --database URL       postgresql://user:password@host:port/db to keep the\n"
+           "                       scores in PostgreSQL, or sqlite:FILE\n"
+           "  --version-text TEXT  the version file's exact content (no line end is\n"
+           "                       added); without it the file answers 404, empty\n"
+           "  --installer FILE     the installer to offer (default: DIR/qztsetup.exe)\n"
+           "  --post-limit N       score posts a minute from one address: N at once,\n"
+           "                       then one every 60/N seconds (default 10; 0 = no limit)\n"
+           "  --threads N          requests served at once (default 8)\n"
+           "  --help               show this text\n"
+           "\n"
+           "Logs one line per request to standard error; stops on SIGTERM or SIGINT.\n";
+}
