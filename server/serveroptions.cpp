@@ -5,6 +5,8 @@
 
 namespace {
 constexpr int kMaxThreads = 256;
+constexpr int kMaxConnections = 1000000;
+constexpr int kMaxDatabaseTimeout = 60;
 
 int readInteger(const std::string& option, const std::string& text, int low, int high)
 {
@@ -36,6 +38,7 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args)
 {
     ServerOptions options;
     std::optional<std::filesystem::path> installer;
+    std::optional<std::filesystem::path> signature;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -64,14 +67,23 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args)
             options.settings.versionText = value();
         else if (name == "--installer")
             installer = value();
+        else if (name == "--signature")
+            signature = value();
         else if (name == "--post-limit")
             options.settings.postLimit = readInteger(name, value(), 0, 1000000);
         else if (name == "--threads")
-            options.settings.limits.threads = static_cast<std::size_t>(readInteger(name, value(), 1, kMaxThreads));
+            options.settings.limits.threads = static_cast<unsigned>(readInteger(name, value(), 1, kMaxThreads));
+        else if (name == "--per-address-limit")
+            options.settings.limits.perAddress = static_cast<unsigned>(readInteger(name, value(), 0, kMaxConnections));
+        else if (name == "--max-connections")
+            options.settings.limits.maxConnections = static_cast<unsigned>(readInteger(name, value(), 1, kMaxConnections));
+        else if (name == "--database-timeout")
+            options.settings.databaseTimeout = std::chrono::seconds(readInteger(name, value(), 1, kMaxDatabaseTimeout));
         else
             throw OptionError("unknown option \"" + args[i] + "\"");
     }
     options.settings.installer = installer ? *installer : options.dataFolder / "qztsetup.exe";
+    options.settings.signature = signature ? *signature : std::filesystem::path(options.settings.installer.string() + ".sig");
     return options;
 }
 
@@ -85,14 +97,22 @@ std::string serverUsage()
            "                       [::1]:8080 for IPv6, :8080 for every address)\n"
            "  --data DIR           data folder (default: the current folder); holds the\n"
            "                       SQLite database pelbixsolo-scores.sqlite3\n"
-           "  --database URL       postgresql://user:password@host:port/db to keep the\n"
-           "                       scores in PostgreSQL, or sqlite:FILE\n"
+           "  --database URL       postgresql://user@host:port/db to keep the scores in\n"
+           "                       PostgreSQL (password from PGPASSWORD or ~/.pgpass),\n"
+           "                       or sqlite:FILE\n"
+           "  --database-timeout S longest wait for the database, in seconds (default 2);\n"
+           "                       a post past it is answered 503 and not stored\n"
            "  --version-text TEXT  the version file's exact content (no line end is\n"
            "                       added); without it the file answers 404, empty\n"
            "  --installer FILE     the installer to offer (default: DIR/qztsetup.exe)\n"
+           "  --signature FILE     its detached signature (default: the installer's\n"
+           "                       path with .sig added)\n"
            "  --post-limit N       score posts a minute from one address: N at once,\n"
            "                       then one every 60/N seconds (default 10; 0 = no limit)\n"
-           "  --threads N          requests served at once (default 8)\n"
+           "  --threads N          threads serving connections (default: one per core)\n"
+           "  --per-address-limit N  open connections from one address (default 16;\n"
+           "                       0 = no limit)\n"
+           "  --max-connections N  open connections in all (default 1024)\n"
            "  --help               show this text\n"
            "\n"
            "Logs one line per request to standard error; stops on SIGTERM or SIGINT.\n";

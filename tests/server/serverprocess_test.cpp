@@ -1,10 +1,13 @@
 // The real pelbixsolo-server program: command line, start-up line, request
-// log and a clean stop on SIGTERM.
+// log, a prompt stop on SIGTERM whatever clients do, and no password left
+// in the process list.
 #include <csignal>
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include <fstream>
+#include <sqlite3.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +86,7 @@ public:
     }
 
     void signal(int number) const { ::kill(m_pid, number); }
+    [[nodiscard]] pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
@@ -105,12 +109,7 @@ TEST(ServerProcess, ServesLogsEachRequestAndStopsCleanlyOnSigterm)
     const int port = portFrom(server.readUntil(", scores in"));
     ASSERT_GT(port, 0) << server.readUntil("");
 
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
-    const auto version = client.Get("/pelbixsolo/pelbixsoloversion.txt");
-    ASSERT_TRUE(version);
-    EXPECT_EQ(version->body, "1.0.3");
+    EXPECT_EQ(httpRequest(port, "GET", "/pelbixsolo/pelbixsoloversion.txt").body, "1.0.3");
     const std::string log = server.readUntil("pelbixsoloversion.txt");
     EXPECT_NE(log.find(" 127.0.0.1 \"GET /pelbixsolo/pelbixsoloversion.txt HTTP/1.1\" 200 5\n"), std::string::npos)
         << log;
@@ -130,4 +129,50 @@ TEST(ServerProcess, HelpAndBadOptions)
     ServerProcess bad({"--listen", "nowhere"});
     EXPECT_EQ(bad.waitForExit(), 2);
     EXPECT_NE(bad.readUntil("--listen").find("--listen"), std::string::npos);
+}
+
+TEST(ServerProcess, SigtermUnderAttackEndsWithinTwoSecondsStoringNothingHalfWay)
+{
+    TempFolder folder;
+    ServerProcess server({"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--database-timeout", "60"});
+    const int port = portFrom(server.readUntil(", scores in"));
+    ASSERT_GT(port, 0) << server.readUntil("");
+
+    // Slow clients hold connections; a post waits for a write lock held here.
+    std::vector<int> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(connectLoopback(port, 5s));
+        ::send(slow.back(), "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open((folder.path() / "pelbixsolo-scores.sqlite3").c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HttpAnswer post;
+    std::thread poster([&] { post = httpRequest(port, "GET", postTarget("Late", "3/7/26", "5"), {}, 10s, kOtherClientAddress); });
+    (void)server.readUntil("X", 500ms); // time for the post to reach the database
+
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.waitForExit(2s), 0);
+    poster.join();
+    EXPECT_TRUE(post.status == 503 || post.status == 0) << post.status;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM pelbixsolo_scores", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    for (const int sock : slow)
+        ::close(sock);
+}
+
+TEST(ServerProcess, DatabasePasswordLeavesTheProcessListAndTheLog)
+{
+    ServerProcess server({"--database", "postgresql://pelbix:s3cret@127.0.0.1:1/none", "--database-timeout", "2"});
+    (void)server.readUntil("PGPASSWORD", 2s);
+    std::ifstream cmdline("/proc/" + std::to_string(server.pid()) + "/cmdline", std::ios::binary);
+    const std::string arguments((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    EXPECT_NE(arguments.find("pelbix:xxxxxx@127.0.0.1"), std::string::npos) << arguments;
+    EXPECT_EQ(server.waitForExit(), 1);
+    EXPECT_EQ(server.readUntil("").find("s3cret"), std::string::npos);
 }
