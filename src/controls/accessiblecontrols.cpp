@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/accessiblecontrols.h"
 
 #include <QAccessibleWidget>
